@@ -7,7 +7,7 @@ expected_lines=(
   '\xd0\xbc\xd1\x8b\xd0\xbb\xd0\xbe\xd0\xbc\x0a'
 )
 
-# The command that runs the program: LOADER is `wine`, or `env` for native code.
+# The command that runs the program: LOADER is Wine, or `env` for native code.
 str=("$LOADER" "$STR")
 
 setup() {

@@ -63,7 +63,8 @@ void show_console(HANDLE console) {
   for (SHORT y = 0; y < info.dwCursorPosition.Y; ++y) {
     std::wstring row(info.dwSize.X, L' ');
     DWORD count;
-    require(ReadConsoleOutputCharacterW(console, row.data(), row.size(), {0, y},
+    require(ReadConsoleOutputCharacterW(console, row.data(),
+                                        static_cast<DWORD>(row.size()), {0, y},
                                         &count),
             "ReadConsoleOutputCharacterW");
     row.erase(row.find_last_not_of(L' ') + 1);

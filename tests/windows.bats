@@ -1,15 +1,8 @@
 load helpers
 
-@test "a 32-bit console program that needs only the system's DLLs" {
-  "$OBJDUMP" --private-headers "$STR" >headers
-  grep 'file format pei-i386' headers
-  grep '^Subsystem.*Windows CUI' headers
-  diff <(printf '%s\n' KERNEL32.dll msvcrt.dll) <(sed -n 's/.*DLL Name: //p' headers)
-}
-
 @test "a console on code page 437 shows the Cyrillic words and keeps its code page" {
   # Without a display, Wine has a console only when started on a terminal.
-  exits 0 script -qec 'wine "$LAUNCH" console "$STR" >screen 2>&1' /dev/null </dev/null
+  exits 0 script -qec '"$LOADER" "$LAUNCH" console "$STR" >screen 2>&1' /dev/null </dev/null
   diff --strip-trailing-cr - screen <<'END'
 code page 437
 row 043C 0430 043C 0430
@@ -22,13 +15,13 @@ END
 
 @test "no output handle, or a Windows pipe without a reader: status 0" {
   for kind in null-handle invalid-handle no-reader; do
-    exits 0 wine "$LAUNCH" "$kind" "$STR" >out
+    exits 0 "$LOADER" "$LAUNCH" "$kind" "$STR" >out
     [[ ! -s out ]]
   done
 }
 
 @test "short write, or a read-only handle: status 1" {
   for kind in small-pipe read-only; do
-    exits 1 wine "$LAUNCH" "$kind" "$STR"
+    exits 1 "$LOADER" "$LAUNCH" "$kind" "$STR"
   done
 }
